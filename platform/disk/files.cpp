@@ -3,6 +3,7 @@
 #include "platform/disk/descriptor.h"
 
 #include <csignal>
+#include <filesystem>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -44,6 +45,20 @@ bool IsInUse(const Descriptor& handle) {
     return fcntl(opened, F_SETLEASE, F_WRLCK) != 0 && errno == EAGAIN;
 }
 
+std::string ContentOf(const Descriptor& handle) {
+    RegularFileStatus(handle);
+    const Descriptor file(open(PathOfHandle(handle).c_str(), O_RDONLY | O_CLOEXEC));
+    std::string content;
+    char buffer[8192];
+    while (const ssize_t size = read(file.Number(), buffer, sizeof buffer)) {
+        if (size < 0) {
+            throw Failure();
+        }
+        content.append(buffer, static_cast<std::size_t>(size));
+    }
+    return content;
+}
+
 } // namespace
 
 std::int64_t FileLength(const Drives& drives, std::string_view path) {
@@ -74,6 +89,23 @@ void DeleteFile(const Drives& drives, std::string_view path) {
     if (unlinkat(folder.Number(), name.c_str(), 0) != 0) {
         throw Failure();
     }
+}
+
+std::string ReadFile(const Drives& drives, std::string_view path) {
+    return ContentOf(drives.OpenHandle(path));
+}
+
+std::string ReadShippedFile(std::string_view name) {
+    std::error_code error;
+    const auto folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+    if (error) {
+        throw Failure(error.value());
+    }
+    int opened = open((folder / name).c_str(), O_PATH | O_CLOEXEC);
+    if (opened < 0) {
+        opened = open((folder / DATA_FROM_EXECUTABLE / name).c_str(), O_PATH | O_CLOEXEC);
+    }
+    return ContentOf(Descriptor(opened));
 }
 
 } // namespace disk

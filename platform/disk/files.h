@@ -18,4 +18,10 @@ void SetNormalAttributes(const Drives& drives, std::string_view path);
 // can't for another owner's file, on a file system without leases, or on a network.
 void DeleteFile(const Drives& drives, std::string_view path);
 
+std::string ReadFile(const Drives& drives, std::string_view path);
+
+// Not by path: the content of a file that came with the program, from beside the executable or
+// from where the installation put it. Throws Failure if it is in neither place.
+std::string ReadShippedFile(std::string_view name);
+
 } // namespace disk
