@@ -1,0 +1,41 @@
+// The only code that changes the file system.
+#include "platform/disk/files.h"
+#include "platform/toolkit/message_box.h"
+#include "results/result_window.h"
+
+using namespace toolkit;
+
+void ResultWindow::DeleteSelectedFiles() {
+    bool anySelected = false;
+    try {
+        for (std::size_t i = 0, count = ResultList.Count(); i < count; ++i) {
+            if (ResultList.Selected(i)) {
+                anySelected = true;
+                disk::SetNormalAttributes(drives_, ResultList.Text(i));
+                disk::DeleteFile(drives_, ResultList.Text(i));
+            }
+        }
+    } catch (const disk::Failure&) {
+        MessageBox("An error occured while killing files. One of the selected files may be in use.",
+                   Style::Critical, "Delete selected file(s)");
+        LeaveAfterDeletion();
+        return;
+    }
+
+    if (anySelected) {
+        MessageBox("Selected Files have been correctly killed.", Style::Information,
+                   "Delete selected file(s)");
+        main_.DisableCleanedTypes();
+        LeaveAfterDeletion();
+    } else if (MessageBox("No file is selected. Do you want to return to the main menu ?",
+                          Style::Question | Style::YesNo, "Delete selected files") == Answer::Yes) {
+        ReturnToMainWindow();
+    }
+}
+
+void ResultWindow::LeaveAfterDeletion() {
+    ResultList.Clear();
+    main_.Form1.SetEnabled(true);
+    Unload();
+    main_.Form1.Show();
+}
