@@ -21,8 +21,9 @@ void ReportDriveError() {
     MessageBox("Drive Error. Can't read.", Style::Critical, "Select a Drive");
 }
 
-SearchEngine::SearchEngine(const MainWindowLink& main, ResultWindow& resultWindow)
-    : main_(main), Form2(resultWindow) {
+SearchEngine::SearchEngine(const disk::Drives& drives, const MainWindowLink& main,
+                           ResultWindow& resultWindow)
+    : drives_(drives), main_(main), Form2(resultWindow) {
     main_.File1.OnPathChange = [this] { CollectMatches(); };
 }
 
@@ -79,6 +80,7 @@ bool SearchEngine::GoToRoot() {
 }
 
 bool SearchEngine::ScanDrive() {
+    const disk::Drives::Hold hold(drives_);
     // With the command frame hidden, this item is the one way left to a second search.
     main_.Clean_All.SetEnabled(false);
     walking_ = true;
@@ -157,6 +159,7 @@ void SearchEngine::OfferMatches() {
     Form2.Command2.SetDefault(false);
     Form2.TotalBytes = 0;
     Form2.SelectedCount = 0;
+    const disk::Drives::Hold hold(drives_);
     for (std::size_t i = 0, count = Form2.ResultList.Count(); i < count; ++i) {
         Form2.ResultList.SetSelected(i, true);
     }

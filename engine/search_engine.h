@@ -34,7 +34,8 @@ public:
         toolkit::MenuItem& Clean_All;
     };
 
-    SearchEngine(const MainWindowLink& main, ResultWindow& resultWindow);
+    SearchEngine(const disk::Drives& drives, const MainWindowLink& main,
+                 ResultWindow& resultWindow);
     SearchEngine(const SearchEngine&) = delete;
 
     // The pattern texts of the ticked types in table order, joined by ";".
@@ -59,6 +60,7 @@ private:
     void OfferNothing();
     void OfferMatches();
 
+    const disk::Drives& drives_;
     MainWindowLink main_;
     ResultWindow& Form2;
     bool walking_ = false;

@@ -28,7 +28,8 @@ public:
     SplashScreen Splash;
     ResultWindow Form2{drives_, {Form1, Form1.Command1, [this] { DisableCleanedTypes(); }}};
     AboutBox about{Form1, NewLine};
-    SearchEngine Engine{{Form1, Form1.FileTypes, Form1.Frame1, Form1.Frame2, Form1.Label3,
+    SearchEngine Engine{drives_,
+                        {Form1, Form1.FileTypes, Form1.Frame1, Form1.Frame2, Form1.Label3,
                          Form1.Drive1, Form1.Dir1, Form1.File1, Form1.Clean_All},
                         Form2};
 

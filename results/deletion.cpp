@@ -8,6 +8,7 @@ using namespace toolkit;
 void ResultWindow::DeleteSelectedFiles() {
     bool anySelected = false;
     try {
+        const disk::Drives::Hold hold(drives_);
         for (std::size_t i = 0, count = ResultList.Count(); i < count; ++i) {
             if (ResultList.Selected(i)) {
                 anySelected = true;

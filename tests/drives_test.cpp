@@ -138,7 +138,10 @@ TEST(Drives, CanBeUnmountedAndAreThenUnreadable) {
         const Drives used({DriveAt('C', scratch / "stick")});
         const Drives unused(used.Table());
         FolderList folders(used);
-        folders.SetPath("C:\\a");
+        {
+            const Drives::Hold hold(used);
+            folders.SetPath("C:\\a");
+        }
 
         ASSERT_EQ(umount((scratch / "stick").c_str()), 0);
         EXPECT_THROW(folders.SetPath("C:\\"), Failure);

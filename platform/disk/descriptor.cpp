@@ -59,6 +59,16 @@ struct stat Descriptor::Status() const {
     return status;
 }
 
+mode_t Descriptor::TypeOf(const char* name) const {
+    constexpr int flags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | AT_STATX_DONT_SYNC;
+    struct statx status {};
+    if (statx(number_, name, flags, STATX_TYPE, &status) != 0 ||
+        (status.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0) {
+        return 0;
+    }
+    return status.stx_mode & S_IFMT;
+}
+
 Descriptor Descriptor::OpenBelow(std::string_view path, int flags) const {
     constexpr std::uint64_t confined = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_XDEV;
     std::optional<Descriptor> step;

@@ -22,6 +22,10 @@ public:
     int Number() const { return number_; }
     struct stat Status() const;
 
+    // The type (S_IFREG and so on) of an entry of this folder, which is not followed or opened;
+    // 0 if it is out of reach or the start of another mount.
+    mode_t TypeOf(const char* name) const;
+
     // Opens a "/"-separated path of any length below this folder. Throws Failure where any of its
     // components is a link or the start of another mount.
     Descriptor OpenBelow(std::string_view path, int flags) const;

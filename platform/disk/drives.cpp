@@ -39,7 +39,19 @@ Drive DriveAt(char letter, const std::string& folder) {
     return {.letter = letter, .mountPoint = folder, .mountId = MountId(OpenFolder(folder))};
 }
 
-Drives::Drives(std::vector<Drive> table) : table_(std::move(table)), lastingIds_(table_.size()) {}
+Drives::Drives(std::vector<Drive> table) : table_(std::move(table)), roots_(table_.size()) {}
+
+Drives::Hold::Hold(const Drives& drives) : drives_(drives) {
+    ++drives_.holds_;
+}
+
+Drives::Hold::~Hold() {
+    if (--drives_.holds_ == 0) {
+        for (Root& root : drives_.roots_) {
+            root.held.reset();
+        }
+    }
+}
 
 std::size_t Drives::IndexOf(std::string_view text) const {
     const char letter = text.empty() ? '\0' : UpperCase(text.front());
@@ -76,34 +88,35 @@ std::string Drives::CurrentDirectory() const {
 }
 
 Descriptor Drives::OpenHandle(std::string_view path) const {
-    return OpenRoot(IndexOf(path)).OpenBelow(BelowRoot(path), O_PATH);
+    return OpenRoot(path)->OpenBelow(BelowRoot(path), O_PATH);
 }
 
 Descriptor Drives::OpenListing(std::string_view path) const {
     // Looking up the "." takes the permission to enter the folder.
-    return OpenRoot(IndexOf(path)).OpenBelow(BelowRoot(path) + "/.", O_RDONLY | O_DIRECTORY);
+    return OpenRoot(path)->OpenBelow(BelowRoot(path) + "/.", O_RDONLY | O_DIRECTORY);
 }
 
 std::pair<Descriptor, std::string> Drives::OpenParent(std::string_view path) const {
     const std::string below = BelowRoot(path);
-    Descriptor root = OpenRoot(IndexOf(path));
     const auto cut = below.rfind('/');
-    if (cut == std::string::npos) {
-        return {std::move(root), below};
-    }
-    return {root.OpenBelow(below.substr(0, cut), O_PATH | O_DIRECTORY), below.substr(cut + 1)};
+    const std::string folder = cut == std::string::npos ? "." : below.substr(0, cut);
+    return {OpenRoot(path)->OpenBelow(folder, O_PATH | O_DIRECTORY), below.substr(cut + 1)};
 }
 
-Descriptor Drives::OpenRoot(std::size_t index) const {
+std::shared_ptr<const Descriptor> Drives::OpenRoot(std::string_view path) const {
+    const std::size_t index = IndexOf(path);
     const Drive& drive = table_[index];
-    auto& known = lastingIds_[index];
-    Descriptor root = OpenFolder(drive.mountPoint);
-    const std::uint64_t found = LastingMountId(root);
-    if (known ? found != *known : MountId(root) != drive.mountId) {
+    Root& root = roots_[index];
+    if (root.held) {
+        return root.held;
+    }
+    auto opened = std::make_shared<const Descriptor>(OpenFolder(drive.mountPoint));
+    const std::uint64_t found = LastingMountId(*opened);
+    if (root.lastingId ? found != *root.lastingId : MountId(*opened) != drive.mountId) {
         throw Failure(ENODEV);
     }
-    known = found;
-    return root;
+    root = {found, holds_ > 0 ? opened : nullptr};
+    return opened;
 }
 
 std::string RootOf(std::string_view text) {

@@ -8,6 +8,7 @@
 #include "platform/disk/failure.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,18 @@ Drive DriveAt(char letter, const std::string& folder);
 // The drives of one run of the program. Keeps nothing open, so any drive can be unmounted.
 class Drives {
 public:
+    // For a long run of operations: while it lives, a drive's root is opened and checked once and
+    // not for each of them. The drive is busy for that time.
+    class Hold {
+    public:
+        explicit Hold(const Drives& drives);
+        Hold(const Hold&) = delete;
+        ~Hold();
+
+    private:
+        const Drives& drives_;
+    };
+
     explicit Drives(std::vector<Drive> table);
 
     const std::vector<Drive>& Table() const { return table_; }
@@ -55,11 +68,17 @@ public:
     std::pair<Descriptor, std::string> OpenParent(std::string_view path) const;
 
 private:
-    Descriptor OpenRoot(std::size_t index) const;
+    struct Root {
+        // Noted at the first use, so that another disk mounted in its place is not taken for it.
+        std::optional<std::uint64_t> lastingId;
+        std::shared_ptr<const Descriptor> held;
+    };
+
+    std::shared_ptr<const Descriptor> OpenRoot(std::string_view path) const;
 
     std::vector<Drive> table_;
-    // Noted at a drive's first use, so that another disk mounted in its place is not taken for it.
-    mutable std::vector<std::optional<std::uint64_t>> lastingIds_;
+    mutable std::vector<Root> roots_;
+    mutable int holds_ = 0;
 };
 
 // The root of the drive whose letter begins the text: its first character and ":\".

@@ -25,24 +25,23 @@ std::string PathOfHandle(const Descriptor& handle) {
 }
 
 // The kernel grants a write lease only on a file that nobody else has open.
-bool IsInUse(const Descriptor& handle) {
-    const std::string path = PathOfHandle(handle);
-    constexpr int flags = O_NONBLOCK | O_CLOEXEC;
-    int opened = open(path.c_str(), O_RDONLY | flags);
-    if (opened < 0 && errno == EACCES) {
-        opened = open(path.c_str(), O_WRONLY | flags);
+bool IsInUse(const Descriptor& folder, const std::string& name) {
+    for (const int access : {O_RDONLY, O_WRONLY}) {
+        try {
+            const Descriptor file = folder.OpenBelow(name, access | O_NONBLOCK | O_NOCTTY);
+            // Whoever opens the file during the lease has us signalled: by default with SIGIO,
+            // which ends a program. SIGURG is ignored.
+            return fcntl(file.Number(), F_SETSIG, SIGURG) == 0 &&
+                   fcntl(file.Number(), F_SETLEASE, F_WRLCK) != 0 && errno == EAGAIN;
+        } catch (const Failure& failure) {
+            // Without permission the kernel can't tell. Any other refusal stops the deletion:
+            // somebody holds a lease on the file, or runs it, or has just swapped it.
+            if (failure.code().value() != EACCES) {
+                throw;
+            }
+        }
     }
-    if (opened < 0) {
-        // Somebody else holds a lease on it, or runs it.
-        return errno == EWOULDBLOCK || errno == ETXTBSY;
-    }
-    const Descriptor file(opened);
-    // Whoever opens the file during the lease has us signalled: by default with SIGIO, which ends
-    // a program. SIGURG is ignored.
-    if (fcntl(opened, F_SETSIG, SIGURG) != 0) {
-        throw Failure();
-    }
-    return fcntl(opened, F_SETLEASE, F_WRLCK) != 0 && errno == EAGAIN;
+    return false;
 }
 
 std::string ContentOf(const Descriptor& handle) {
@@ -78,13 +77,11 @@ void SetNormalAttributes(const Drives& drives, std::string_view path) {
 
 void DeleteFile(const Drives& drives, std::string_view path) {
     const auto [folder, name] = drives.OpenParent(path);
-    {
-        // Closed before the name goes: a network file system keeps an open file under a new name.
-        const Descriptor handle = folder.OpenBelow(name, O_PATH);
-        RegularFileStatus(handle);
-        if (!drives.Table()[drives.IndexOf(path)].onNetwork && IsInUse(handle)) {
-            throw Failure(EBUSY);
-        }
+    if (folder.TypeOf(name.c_str()) != S_IFREG) {
+        throw Failure(ENOENT);
+    }
+    if (!drives.Table()[drives.IndexOf(path)].onNetwork && IsInUse(folder, name)) {
+        throw Failure(EBUSY);
     }
     if (unlinkat(folder.Number(), name.c_str(), 0) != 0) {
         throw Failure();

@@ -6,21 +6,11 @@
 #include <algorithm>
 
 #include <dirent.h>
-#include <fcntl.h>
 
 namespace disk {
 namespace {
 
 constexpr std::string_view Up = "\\..";
-
-// Whether an entry, looked at itself, is of a type and lies on the folder's own mount.
-bool ProvesToBe(unsigned char type, const Descriptor& folder, std::string_view name) {
-    try {
-        return IFTODT(folder.OpenBelow(name, O_PATH).Status().st_mode) == type;
-    } catch (const Failure&) {
-        return false;
-    }
-}
 
 // The names, in their form in a path, of the folder's entries for which wanted(name, type) holds.
 template <typename Test>
@@ -35,7 +25,7 @@ std::vector<std::string> ReadNames(const Descriptor& folder, Test wanted) {
             const auto* entry = reinterpret_cast<const dirent64*>(buffer + offset);
             offset += entry->d_reclen;
             const std::string_view name = entry->d_name;
-            if (name != "." && name != ".." && wanted(name, entry->d_type)) {
+            if (name != "." && name != ".." && wanted(entry->d_name, entry->d_type)) {
                 names.push_back(SwapSlashes(name));
             }
         }
@@ -47,15 +37,15 @@ std::vector<std::string> ReadNames(const Descriptor& folder, Test wanted) {
 }
 
 std::vector<std::string> ReadSubfolders(const Descriptor& folder) {
-    return ReadNames(folder, [&](std::string_view name, unsigned char type) {
-        return type == DT_DIR || (type == DT_UNKNOWN && ProvesToBe(DT_DIR, folder, name));
+    return ReadNames(folder, [&](const char* name, unsigned char type) {
+        return type == DT_DIR || (type == DT_UNKNOWN && folder.TypeOf(name) == S_IFDIR);
     });
 }
 
 std::vector<std::string> ReadFiles(const Descriptor& folder, const PatternList& patterns) {
-    return ReadNames(folder, [&](std::string_view name, unsigned char type) {
+    return ReadNames(folder, [&](const char* name, unsigned char type) {
         return (type == DT_REG || type == DT_UNKNOWN) && patterns.Matches(name) &&
-               ProvesToBe(DT_REG, folder, name);
+               folder.TypeOf(name) == S_IFREG;
     });
 }
 
