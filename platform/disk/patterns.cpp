@@ -39,11 +39,13 @@ bool MatchesOne(std::string_view name, const std::vector<std::string>& pieces) {
     }
     name = name.substr(head.size(), name.size() - head.size() - tail.size());
     for (std::size_t i = 1; i + 1 < pieces.size(); ++i) {
-        const auto found = std::ranges::search(name, pieces[i], SameLetter);
-        if (found.size() != pieces[i].size()) {
+        const std::string& piece = pieces[i];
+        const auto found =
+            std::search(name.begin(), name.end(), piece.begin(), piece.end(), SameLetter);
+        if (found == name.end() && !piece.empty()) {
             return false;
         }
-        name = {found.end(), name.end()};
+        name = {found + piece.size(), name.end()};
     }
     return true;
 }

@@ -81,6 +81,8 @@ void Frame::SetVisible(bool visible) {
 
 QWidget* CommandButton::Create(QWidget* parent) {
     auto* button = new QPushButton(ToQt(design_.caption), parent);
+    // Only such a button is drawn with the outline that tells which one Enter will press.
+    button->setAutoDefault(true);
     QObject::connect(button, &QPushButton::clicked, [this, button, &window = Touch()] {
         // An access key clicks after a delay, by which time the button may be out of reach.
         if (window.CanPress(button)) {

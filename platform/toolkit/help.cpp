@@ -79,8 +79,8 @@ private:
     void SpaceOutBlocks() {
         for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
             QTextBlockFormat format = block.blockFormat();
-            format.setTopMargin(format.headingLevel() > 1 ? 18 : 3);
-            format.setBottomMargin(block.textList() != nullptr ? 3 : 7);
+            format.setTopMargin(format.headingLevel() > 1 ? 18 : 6);
+            format.setBottomMargin(6);
             QTextCursor(block).setBlockFormat(format);
         }
     }

@@ -28,7 +28,7 @@ bool SortsBefore(const Entry& first, const Entry& second) {
     const auto order = std::lexicographical_compare_three_way(
         a, first.text.end(), b, second.text.end(),
         [&](char x, char y) { return folded(x) <=> folded(y); });
-    return order != 0 ? order < 0 : first.text < second.text;
+    return std::is_neq(order) ? std::is_lt(order) : first.text.compare(second.text) < 0;
 }
 
 // Qt's own selection takes time that grows with the square of the entries, so each has a flag.
