@@ -72,7 +72,7 @@ TEST(Files, ASwapForALinkAtAnyInstantSparesItsTarget) {
     fs::permissions(outside.File("x.tmp"), fs::perms::owner_read);
     const auto before = outside.Snapshot();
     const int folder = open(scratch.Folder("a").c_str(), O_PATH);
-    fs::create_directory_symlink(outside.Root(), scratch / "b");
+    fs::create_directory_symlink(".." / outside.Root().filename(), scratch / "b");
     const Drives drives({scratch.As('C')});
 
     const std::jthread swapper([&](const std::stop_token& stop) {

@@ -118,7 +118,7 @@ TEST(Deletion, StopsAtTheFirstFileThatIsInUseGoneOrSwapped) {
             fs::remove_all(s.c / "b");
         }
         if (trouble == "swapped") {
-            fs::create_directory_symlink(s.d.Root(), s.c / "b");
+            fs::create_directory_symlink(".." / s.d.Root().filename(), s.c / "b");
         }
         auto expected = s.c.Snapshot();
         expected.erase("a.tmp");
