@@ -4,6 +4,7 @@
 #include "platform/toolkit/native.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 
 namespace toolkit {
@@ -36,6 +37,16 @@ QWidget* WindowInFront() {
     return front;
 }
 
+// Qt allows for less than a window manager's bold title, icon and buttons take.
+void MakeRoomForTitle(QMessageBox& box) {
+    constexpr int iconAndButtons = 130;
+    const QFontMetrics title(ToQt(Font{.points = 11.25F, .emphasis = Emphasis::Bold}));
+    auto* grid = static_cast<QGridLayout*>(box.layout());
+    grid->addItem(new QSpacerItem(title.horizontalAdvance(box.windowTitle()) + iconAndButtons, 0,
+                                  QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 } // namespace
 
 Answer MessageBox(std::string_view text, Style style, std::string_view title) {
@@ -52,6 +63,7 @@ Answer MessageBox(std::string_view text, Style style, std::string_view title) {
     } else {
         box.setDefaultButton(QMessageBox::Ok);
     }
+    MakeRoomForTitle(box);
     InputGate gate(box);
 
     // The box waits for the user, however busy the program is.
