@@ -4,6 +4,7 @@
 #include "tests/support/user.h"
 
 #include <QApplication>
+#include <QThread>
 
 #include <fstream>
 #include <iostream>
@@ -30,6 +31,8 @@ double TimeSearch(Program& program) {
 
 // From the click to the message box.
 double TimeDeletion(Program& program) {
+    // The delete button takes no press in the window's first moments.
+    QThread::msleep(100);
     double end = 0;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {

@@ -58,8 +58,7 @@ void SearchEngine::SearchFiles(const std::string& patternList) {
         OfferMatches();
     }
     ShowCommandFrame();
-    Form2.SetEnabled(true);
-    Form2.Show();
+    Form2.Open();
     main_.Form1.SetEnabled(false);
     SetMousePointer(Pointer::Normal);
 }

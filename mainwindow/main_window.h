@@ -5,14 +5,18 @@
 #include "platform/toolkit/help.h"
 #include "resources/resources.h"
 
+#include <algorithm>
+
 class MainWindow : public toolkit::Window {
     static constexpr toolkit::Font FrameFont{.points = 13.5F,
                                              .emphasis = toolkit::Emphasis::Italic};
     static constexpr toolkit::Font OptionFont{.points = 9.75F, .emphasis = toolkit::Emphasis::Bold};
 
-    static const FileType& TypeOf(std::size_t number) { return FileTypeTable.at(number - 1); }
+    static const FileType& TypeOf(int number) {
+        return *std::ranges::find(FileTypeTable, number, &FileType::number);
+    }
 
-    static toolkit::Design CheckBoxOf(std::size_t number) {
+    static toolkit::Design CheckBoxOf(int number) {
         const FileType& type = TypeOf(number);
         return {.caption = type.checkBoxCaption,
                 .bounds = {type.left, type.top, 2295, 300},

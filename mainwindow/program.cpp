@@ -18,6 +18,12 @@ void CentreOnScreen(Window& window) {
 Program::Program(std::vector<disk::Drive> drives, Clock clock)
     : drives_(std::move(drives)), clock_(std::move(clock)) {
     Form1.OnLoad = [this] { CentreOnScreen(Form1); };
+    // An about box left open during a walk still covers the main window, so the keys are its own.
+    Form1.OnShow = [this] {
+        if (about.IsShown()) {
+            about.Show();
+        }
+    };
     BindFileTypes();
     BindCommands();
 }

@@ -26,7 +26,7 @@ public:
 
     MainWindow Form1{drives_};
     SplashScreen Splash;
-    ResultWindow Form2{drives_, {Form1, Form1.Command1, [this] { DisableCleanedTypes(); }}};
+    ResultWindow Form2{drives_, clock_, {Form1, Form1.Command1, [this] { DisableCleanedTypes(); }}};
     AboutBox about{Form1, NewLine};
     SearchEngine Engine{drives_,
                         {Form1, Form1.FileTypes, Form1.Frame1, Form1.Frame2, Form1.Label3,

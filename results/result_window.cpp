@@ -1,13 +1,16 @@
 #include "results/result_window.h"
 
 #include "platform/disk/files.h"
-#include "platform/toolkit/application.h"
 #include "resources/resources.h"
 #include "results/centring.h"
 
 using namespace toolkit;
 
 namespace {
+
+// Nobody has read the list sooner than this. An earlier press of the delete button is the second
+// half of a double click or a double Enter, or was meant for the window that was there before.
+constexpr double SecondsToSeeTheList = 0.5;
 
 std::string GroupedByThrees(std::int64_t number) {
     const std::string separator = ThousandsSeparator();
@@ -28,19 +31,30 @@ std::int64_t LengthOrZero(const disk::Drives& drives, std::string_view path) {
 
 } // namespace
 
-ResultWindow::ResultWindow(const disk::Drives& drives, MainWindowLink main)
+ResultWindow::ResultWindow(const disk::Drives& drives, const Clock& clock, MainWindowLink main)
     : Window({.caption = "Dustrake result window",
               .kind = WindowKind::Dialog,
               .clientSize = {5055, 2850},
               .picture = resources::ResultBackground,
               .icon = resources::Icon},
              &main.Form1),
-      drives_(drives), main_(std::move(main)) {
+      drives_(drives), clock_(clock), main_(std::move(main)) {
     OnLoad = [this] { CentreOverMainWindow(*this, main_.Form1); };
     OnCloseRequest = [this](bool& /*cancel*/) { ReturnToMainWindow(); };
     List1.OnClick = [this] { UpdateTotals(); };
-    Command1.OnClick = [this] { DeleteSelectedFiles(); };
+    Command1.OnClick = [this] {
+        if (clock_() - openedAt_ >= SecondsToSeeTheList) {
+            DeleteSelectedFiles();
+        }
+    };
     Command2.OnClick = [this] { ReturnToMainWindow(); };
+}
+
+void ResultWindow::Open() {
+    SetEnabled(true);
+    // After a long walk the user may be typing elsewhere, and the next Enter would delete.
+    Show(Activation::UnlessUserIsElsewhere);
+    openedAt_ = clock_();
 }
 
 void ResultWindow::UpdateTotals() {

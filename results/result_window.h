@@ -1,6 +1,7 @@
 // The result window: the matches of a search, the totals of those selected, and their deletion.
 #pragma once
 
+#include "platform/toolkit/application.h"
 #include "platform/toolkit/controls.h"
 #include "platform/toolkit/label.h"
 #include "platform/toolkit/list_box.h"
@@ -14,7 +15,10 @@ public:
         toolkit::Handler DisableCleanedTypes;
     };
 
-    ResultWindow(const disk::Drives& drives, MainWindowLink main);
+    ResultWindow(const disk::Drives& drives, const toolkit::Clock& clock, MainWindowLink main);
+
+    // Enables and shows the window with the list as it stands.
+    void Open();
 
     // The sum of the selected entries' sizes, each as read when it was selected, and their number.
     std::int64_t TotalBytes = 0;
@@ -63,5 +67,7 @@ private:
     void LeaveAfterDeletion();
 
     const disk::Drives& drives_;
+    const toolkit::Clock& clock_;
     MainWindowLink main_;
+    double openedAt_ = 0;
 };

@@ -53,6 +53,15 @@ TEST(AboutBox, AnswersOnlyTheHiddenGesture) {
     EXPECT_TRUE(TakesInput(s.program.about));
 }
 
+TEST(AboutBox, LeftOpenDuringAWalkGetsTheKeysBack) {
+    Session s;
+    s.c.Folder("a");
+    s.AtFirstYield([&] { Choose(s.Form1.Help_About); });
+    s.SearchForTmp();
+    Press(s.Form2, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activeWindow(), &s.program.about.Native());
+}
+
 TEST(BesideTheResultWindow, AChangeOfDriveLeavesItsListAlone) {
     Session s;
     s.c.File("a/x.tmp");

@@ -42,13 +42,14 @@ TEST(DriveChange, GoesBackFromAnUnreadableDriveAndEndsWhereBothAre) {
 TEST(Exit, AsksFirstByMenuAndByCloseBox) {
     for (const bool byMenu : {true, false}) {
         Session s;
-        s.answers = {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Y};
+        s.answers = {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Close, Qt::Key_Y};
         Press(s.Form1, Qt::Key_F1);
-        for (int time = 0; time < 3; ++time) {
+        for (int time = 0; time < 4; ++time) {
             EXPECT_TRUE(TakesInput(s.Form1));
             byMenu ? Choose(s.Form1.File_Exit) : ClickCloseBox(s.Form1);
         }
-        EXPECT_EQ(s.TakeMessages(), (Texts{ExitQuestion, ExitQuestion, ExitQuestion, Farewell}));
+        EXPECT_EQ(s.TakeMessages(),
+                  (Texts{ExitQuestion, ExitQuestion, ExitQuestion, ExitQuestion, Farewell}));
         EXPECT_TRUE(s.Ended());
     }
 }

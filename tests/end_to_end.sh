@@ -13,7 +13,7 @@ is_gone() { ! is_shown "$1"; }
 # The program drops input made before a window appeared, so a person's pause follows.
 see() {
     await "the window \"$1\"" is_active "$1"
-    sleep 0.5
+    sleep 0.7
 }
 
 click() { xdotool mousemove --window "$(xdotool getactivewindow)" "$1" "$2" click 1; }
@@ -52,7 +52,7 @@ everything="./a.tmp ./docs/b.BAK ./docs/keep.tmp ./docs/letter.txt ./docs/other.
 # Qt would obey these arguments, and show nothing.
 "$program" -platform offscreen &
 running=$!
-trap 'kill $running 2>/dev/null || true' EXIT
+trap 'kill -KILL $running 2>/dev/null || true' EXIT
 main="Dustrake for Windows 95"
 await "the splash screen" is_shown "Splash screen"
 await "the end of the splash screen" is_gone "Splash screen"
@@ -80,6 +80,22 @@ expect_files "./docs/keep.tmp ./docs/letter.txt ./docs/other.old ./~DF1.tmp"
 
 xdotool key F1
 see "Dustrake Help"
+
+# A result that comes while the user is in another window leaves the keys there. Halted, the
+# program learns only during its walk that the user has left.
+seq -f docs/%g 5000 | xargs mkdir
+wmctrl -F -a "$main"
+see "$main"
+kill -STOP "$running"
+xdotool key Return
+wmctrl -F -a "Dustrake Help"
+see "Dustrake Help"
+kill -CONT "$running"
+await "the second result" is_shown "Dustrake result window"
+sleep 0.7
+see "Dustrake Help"
+xdotool key Escape
+see "Dustrake result window"
 xdotool key Escape
 see "$main"
 

@@ -101,6 +101,24 @@ TEST(Deletion, RemovesExactlyWhatWasLeftSelected) {
     });
 }
 
+TEST(Deletion, TakesNoPressBeforeTheListCanHaveBeenSeen) {
+    double now = 0;
+    double step = 2;
+    Session s([&] { return now += step; });
+    s.program.StartProgram();
+    Settle();
+    step = 0;
+    s.c.File("a.tmp");
+    s.SearchForTmp();
+    now += 0.3;
+    Press(s.Form2, Qt::Key_Return);
+    Click(s.Form2.Command1);
+    EXPECT_TRUE(fs::exists(s.c / "a.tmp"));
+    now += 0.3;
+    Click(s.Form2.Command1);
+    EXPECT_FALSE(fs::exists(s.c / "a.tmp"));
+}
+
 TEST(Deletion, StopsAtTheFirstFileThatIsInUseGoneOrSwapped) {
     for (const std::string trouble : {"in use", "gone", "swapped"}) {
         SCOPED_TRACE(trouble);

@@ -53,6 +53,9 @@ TEST(StartUp, TabVisitsTheMainWindowsControlsInOrder) {
 
 TEST(StartUp, EveryCaptionFitsItsControl) {
     Session s;
+    // These two would be set smaller if they didn't.
+    EXPECT_EQ(s.Form1.Label2.Widget()->font().pixelSize(), 11);
+    EXPECT_EQ(s.Form2.Label1.Widget()->font().pixelSize(), 13);
     for (toolkit::Window* window :
          std::initializer_list<toolkit::Window*>{&s.Form1, &s.Form2, &s.program.about}) {
         for (const auto* button : window->Native().Client()->findChildren<QAbstractButton*>()) {

@@ -138,12 +138,13 @@ TEST_F(Toolkit, AListSortsWithoutRegardToCaseAndFlagsStayWithTheirEntries) {
     Open();
     window.List.Add("b");
     window.List.SetSelected(0, true);
-    for (const char* text : {"a", "\xff", "B", "é", "Ab", "_", "<b>&x\n\u202e\xc0\xaf\u202c"}) {
+    for (const char* text :
+         {"a", "\xff", "B", "é", "Ab", "_", "‹\u0085\x85", "<b>&x\n\u202e\xc0\xaf\u202c"}) {
         window.List.Add(text);
     }
     EXPECT_EQ(window.List.Text(5), "b");
-    EXPECT_EQ(RowsOf(window.List),
-              (Texts{"<b>&x‹0A›‹202E›‹C0›‹AF›‹202C›", "_", "a", "Ab", "B", "+b", "é", "‹FF›"}));
+    EXPECT_EQ(RowsOf(window.List), (Texts{"<b>&x‹0A›‹202E›‹C0›‹AF›‹202C›", "_", "a", "Ab", "B",
+                                          "+b", "é", "‹2039›‹0085›‹85›", "‹FF›"}));
 }
 
 TEST_F(Toolkit, AListTogglesOneEntryAtATimeAndScrollsToTheEndOfTheLongest) {

@@ -32,7 +32,8 @@ struct Drive {
 // A drive whose root is the given folder, on the mount that holds it now. Throws Failure.
 Drive DriveAt(char letter, const std::string& folder);
 
-// The drives of one run of the program. Keeps nothing open, so any drive can be unmounted.
+// The drives of one run of the program. Outside a Hold it keeps nothing open, so that any drive
+// can be unmounted.
 class Drives {
 public:
     // For a long run of operations: while it lives, a drive's root is opened and checked once and

@@ -26,13 +26,12 @@ std::string PathOfHandle(const Descriptor& handle) {
 
 // The kernel grants a write lease only on a file that nobody else has open.
 bool IsInUse(const Descriptor& folder, const std::string& name) {
+    // Whoever opens the file during the lease has us sent SIGIO, which would end the program.
+    [[maybe_unused]] static const auto once = std::signal(SIGIO, SIG_IGN);
     for (const int access : {O_RDONLY, O_WRONLY}) {
         try {
             const Descriptor file = folder.OpenBelow(name, access | O_NONBLOCK | O_NOCTTY);
-            // Whoever opens the file during the lease has us signalled: by default with SIGIO,
-            // which ends a program. SIGURG is ignored.
-            return fcntl(file.Number(), F_SETSIG, SIGURG) == 0 &&
-                   fcntl(file.Number(), F_SETLEASE, F_WRLCK) != 0 && errno == EAGAIN;
+            return fcntl(file.Number(), F_SETLEASE, F_WRLCK) != 0 && errno == EAGAIN;
         } catch (const Failure& failure) {
             // Without permission the kernel can't tell. Any other refusal stops the deletion:
             // somebody holds a lease on the file, or runs it, or has just swapped it.

@@ -108,9 +108,6 @@ CommonDialog::CommonDialog(Window& window, const disk::Drives& drives)
 CommonDialog::~CommonDialog() = default;
 
 void CommonDialog::ShowHelp() {
-    if (HelpCommand != HelpRequest::Index) {
-        return;
-    }
     const std::string name = HelpFile.substr(HelpFile.rfind('\\') + 1);
     const auto text = ReadHelp(drives_, HelpFile, name);
     if (!text) {

@@ -10,7 +10,8 @@ namespace toolkit {
 
 class HelpViewer;
 
-enum class HelpRequest { None = 0, Index = 3 };
+// The viewer knows one request.
+enum class HelpRequest { Index = 3 };
 
 class CommonDialog {
 public:
@@ -21,7 +22,7 @@ public:
     bool CancelError = false;
     // A path with a drive letter.
     std::string HelpFile;
-    HelpRequest HelpCommand = HelpRequest::None;
+    HelpRequest HelpCommand = HelpRequest::Index;
 
     // Opens HelpFile at its top, which is its index, and returns at once. Where that file can't be
     // read it takes the file of that name that came with the program; with neither it tells the

@@ -48,14 +48,12 @@ private:
 
     void GrowAround(const QString& text) {
         const QRect designed = ToQt(design_.bounds);
-        const int toLeft = designed.left() - ContainerMargin;
-        const int toRight = parentWidget()->width() - ContainerMargin - designed.right() - 1;
-        const int room = design_.alignment == Alignment::Left     ? toRight
-                         : design_.alignment == Alignment::Centre ? 2 * std::min(toLeft, toRight)
-                                                                  : toLeft;
-        setText(fontMetrics().elidedText(text, Qt::ElideMiddle, designed.width() + room));
+        const int centre = designed.center().x();
+        const int room = 2 * (std::min(centre, parentWidget()->width() - centre) - ContainerMargin);
+        setText(fontMetrics().elidedText(text, Qt::ElideMiddle, room));
         const QSize size = sizeHint().expandedTo({0, designed.height()});
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, alignment(), size, designed));
+        setGeometry(
+            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignTop | Qt::AlignHCenter, size, designed));
     }
 
     void FitInside(const QString& text) {

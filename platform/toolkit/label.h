@@ -7,9 +7,9 @@
 
 namespace toolkit {
 
-// With autoSize, a label's width follows its text, about the edge or centre that it is aligned to;
-// a text that would overrun the container is shown shortened in the middle. Otherwise the text
-// wraps, or is set smaller where the label has room for one line only.
+// With autoSize, a label's width follows its text, about the label's centre; a text that would
+// overrun the container is shown shortened in the middle. Otherwise the text wraps, or is set
+// smaller where the label has room for one line only.
 class Label : public Control {
 public:
     using Control::Control;

@@ -10,6 +10,7 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QTreeView>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -96,13 +97,13 @@ protected:
 // Finds the widest of many texts by their characters' widths, since laying each out is too slow.
 class WidestText {
 public:
-    void Consider(const QString& text, const QFontMetrics& metrics) {
-        int width = 0;
+    void Consider(const QString& text, const QFontMetricsF& metrics) {
+        qreal width = 0;
         for (const QChar c : text) {
             if (c.unicode() >= advances_.size()) {
                 advances_.resize(c.unicode() + 1U, -1);
             }
-            int& advance = advances_[c.unicode()];
+            qreal& advance = advances_[c.unicode()];
             if (advance < 0) {
                 advance = c.isSurrogate() ? metrics.height() : metrics.horizontalAdvance(c);
             }
@@ -114,13 +115,13 @@ public:
         }
     }
 
-    int Width(const QFontMetrics& metrics) const {
-        return std::max(estimate_, metrics.horizontalAdvance(text_));
+    int Width(const QFontMetricsF& metrics) const {
+        return qCeil(std::max(estimate_, metrics.horizontalAdvance(text_)));
     }
 
 private:
-    std::vector<int> advances_;
-    int estimate_ = 0;
+    std::vector<qreal> advances_;
+    qreal estimate_ = 0;
     QString text_;
 };
 
@@ -141,7 +142,7 @@ public:
         setTextElideMode(Qt::ElideNone);
         connect(&entries, &EntryModel::modelReset, this, [this] {
             constexpr int margins = 12;
-            const int width = widest_.Width(fontMetrics()) + margins;
+            const int width = widest_.Width(QFontMetricsF(font())) + margins;
             header()->setMinimumSectionSize(std::min(width, header()->maximumSectionSize()));
             setCurrentIndex(entries.index(0));
             scrollToTop();
@@ -152,7 +153,7 @@ public:
     }
 
     void Add(std::string text) {
-        widest_.Consider(Displayable(text), fontMetrics());
+        widest_.Consider(Displayable(text), QFontMetricsF(font()));
         entries.Add(std::move(text));
         if (isVisible() && !showNewEntries_.isActive()) {
             showNewEntries_.start(250);

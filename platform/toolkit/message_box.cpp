@@ -71,6 +71,10 @@ Answer MessageBox(std::string_view text, Style style, std::string_view title) {
     const int pressed = box.exec();
     QApplication::restoreOverrideCursor();
     LeaveIfEnded();
+    // Without a window manager, nothing else would hand the focus back.
+    if (QWidget* parent = box.parentWidget()) {
+        parent->activateWindow();
+    }
     if (!asks) {
         return Answer::Ok;
     }

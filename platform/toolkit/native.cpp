@@ -12,8 +12,8 @@ namespace {
 constexpr Twips TwipsPerPixel = 15;
 constexpr Twips TwipsPerPoint = 20;
 
-QString StandIn(char32_t code) {
-    return QString("‹%1›").arg(QString::number(code, 16).toUpper(), 2, '0');
+QString StandIn(char32_t code, int digits) {
+    return QString("‹%1›").arg(QString::number(code, 16).toUpper(), digits, '0');
 }
 
 bool IsControl(char32_t code) {
@@ -108,9 +108,9 @@ QString Displayable(std::string_view text) {
     while (!text.empty()) {
         const auto character = FirstCharacter(text);
         if (!character) {
-            shown += StandIn(static_cast<unsigned char>(text.front()));
-        } else if (IsControl(character->code)) {
-            shown += StandIn(character->code);
+            shown += StandIn(static_cast<unsigned char>(text.front()), 2);
+        } else if (IsControl(character->code) || character->code == U'‹') {
+            shown += StandIn(character->code, character->bytes == 1 ? 2 : 4);
         } else {
             shown += QStringView(QChar::fromUcs4(character->code));
         }

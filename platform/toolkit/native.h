@@ -26,7 +26,8 @@ int FrameStyleOf(Border border);
 QString ToQt(std::string_view text);
 
 // For text that may come from the disk. A control character, a mark that changes the direction of
-// writing or a byte that is no UTF-8 shows as its number, as in ‹0A›.
+// writing or a byte that is no UTF-8 shows as its number, as in ‹0A›. So does "‹" itself,
+// lest two names look the same.
 QString Displayable(std::string_view text);
 
 // Shows a picture pixel for pixel, or evenly enlarged where the desktop is scaled.

@@ -119,7 +119,11 @@ void NativeWindow::AdoptFrame(const QMargins& frame) {
     Place(left_ - ToTwips(growth.width()) / 2, top_ - ToTwips(growth.height()) / 2);
 }
 
-void NativeWindow::Present() {
+void NativeWindow::Present(Activation activation) {
+    const bool userIsElsewhere =
+        activation == Activation::UnlessUserIsElsewhere &&
+        dynamic_cast<NativeWindow*>(QApplication::activeWindow()) == nullptr;
+    setAttribute(Qt::WA_ShowWithoutActivating, userIsElsewhere);
     if (!isVisible()) {
         if (owner_ != nullptr) {
             AdoptFrame(owner_->frame_);
@@ -132,8 +136,12 @@ void NativeWindow::Present() {
         }
     }
     showNormal();
-    raise();
-    activateWindow();
+    if (userIsElsewhere) {
+        QApplication::alert(owner_ != nullptr ? owner_ : this);
+    } else {
+        raise();
+        activateWindow();
+    }
 }
 
 void NativeWindow::SetRole(ButtonRole role, QPushButton* button, bool holdsIt) {

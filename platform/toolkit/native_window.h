@@ -26,7 +26,7 @@ public:
 
     Bounds Outer() const;
     void Place(Twips left, Twips top);
-    void Present();
+    void Present(Activation activation);
 
     void SetRole(ButtonRole role, QPushButton* button, bool holdsIt);
     // Whether the user could press the button now.

@@ -61,12 +61,13 @@ void Window::SetTop(Twips top) {
     Native().Place(Left(), top);
 }
 
-void Window::Show() {
-    Native().Present();
+void Window::Show(Activation activation) {
+    Native().Present(activation);
+    Raise(OnShow);
 }
 
 bool Window::IsShown() const {
-    return native_ && native_->isVisible();
+    return native_ && native_->isVisible() && !unloading_;
 }
 
 void Window::SetEnabled(bool enabled) {

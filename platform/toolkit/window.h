@@ -65,6 +65,12 @@ struct WindowDesign {
     Picture icon{};
 };
 
+enum class Activation {
+    Always,
+    // While the user is in the help or in another program, the window only asks for attention.
+    UnlessUserIsElsewhere
+};
+
 class Window : public Container {
 public:
     explicit Window(const WindowDesign& design, Window* owner = nullptr);
@@ -79,9 +85,9 @@ public:
     void SetLeft(Twips left);
     void SetTop(Twips top);
 
-    // Makes the window visible, brings it to the front, activates it and returns at once.
-    void Show();
-    // The one question that doesn't load the window.
+    // Makes the window visible, brings it to the front, activates it, raises OnShow and returns.
+    void Show(Activation activation = Activation::Always);
+    // The one question that doesn't load the window. One that is being unloaded isn't shown.
     bool IsShown() const;
 
     // A disabled window ignores keys, mouse, menus and its close box. It isn't greyed.
@@ -92,6 +98,7 @@ public:
     void Unload();
 
     Handler OnLoad;
+    Handler OnShow;
     // Also raised by the close box and, for the main window, by the end of the desktop session.
     std::function<void(bool& cancel)> OnCloseRequest;
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QWindow>
 
 namespace {
 
@@ -41,7 +42,12 @@ void Session::AnswerMessage() {
         key = answers.front();
         answers.pop_front();
     }
-    Press(box, key);
+    if (key == Qt::Key_Close) {
+        Settle();
+        box->windowHandle()->close();
+    } else {
+        Press(box, key);
+    }
     // A button that is pressed by its key goes down for a moment first.
     while (box->isVisible()) {
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -30,7 +30,7 @@ public:
     // The boxes shown since the last call, each as "title | text | icon | buttons", the default
     // button in brackets.
     Texts TakeMessages() { return std::exchange(messages_, {}); }
-    // The keys with which the next boxes are answered; after those, Esc.
+    // The keys with which the next boxes are answered, Key_Close for the close box; then Esc.
     std::deque<Qt::Key> answers;
 
     Scratch c;
