@@ -12,8 +12,9 @@ void ResultWindow::DeleteSelectedFiles() {
         for (std::size_t i = 0, count = ResultList.Count(); i < count; ++i) {
             if (ResultList.Selected(i)) {
                 anySelected = true;
-                disk::SetNormalAttributes(drives_, ResultList.Text(i));
-                disk::DeleteFile(drives_, ResultList.Text(i));
+                const disk::File file(drives_, ResultList.Text(i));
+                file.SetNormalAttributes();
+                file.Delete();
             }
         }
     } catch (const disk::Failure&) {

@@ -23,7 +23,7 @@ std::string GroupedByThrees(std::int64_t number) {
 
 std::int64_t LengthOrZero(const disk::Drives& drives, std::string_view path) {
     try {
-        return disk::FileLength(drives, path);
+        return disk::File(drives, path).Length();
     } catch (const disk::Failure&) {
         return 0;
     }

@@ -44,7 +44,7 @@ TEST(Drives, AreTheVisibleMountsThatHoldPeoplesFiles) {
             EXPECT_EQ(drive.letter, letter++);
             if (drive.mountPoint == scratch / "twice") {
                 scratch.File("twice/x", 7);
-                EXPECT_EQ(FileLength(drives, RootOf(drive.Text()) + "x"), 7);
+                EXPECT_EQ(File(drives, RootOf(drive.Text()) + "x").Length(), 7);
             }
         }
 
@@ -121,9 +121,9 @@ TEST(Drives, EndWhereAnotherMountBegins) {
         EXPECT_THROW(FolderList(drives).SetPath("C:\\bound"), Failure);
         EXPECT_EQ(FileList(drives).Count(), 0U);
         for (const char* path : {"C:\\bound\\x.tmp", "C:\\file.tmp"}) {
-            EXPECT_THROW(FileLength(drives, path), Failure);
-            EXPECT_THROW(SetNormalAttributes(drives, path), Failure);
-            EXPECT_THROW(DeleteFile(drives, path), Failure);
+            EXPECT_THROW(File(drives, path).Length(), Failure);
+            EXPECT_THROW(File(drives, path).SetNormalAttributes(), Failure);
+            EXPECT_THROW(File(drives, path).Delete(), Failure);
         }
         EXPECT_EQ(other.Snapshot(), before);
     });
@@ -145,8 +145,8 @@ TEST(Drives, CanBeUnmountedAndAreThenUnreadable) {
 
         ASSERT_EQ(umount((scratch / "stick").c_str()), 0);
         EXPECT_THROW(folders.SetPath("C:\\"), Failure);
-        EXPECT_THROW(DeleteFile(used, "C:\\x.tmp"), Failure);
-        EXPECT_THROW(DeleteFile(unused, "C:\\x.tmp"), Failure);
+        EXPECT_THROW(File(used, "C:\\x.tmp").Delete(), Failure);
+        EXPECT_THROW(File(unused, "C:\\x.tmp").Delete(), Failure);
         EXPECT_TRUE(fs::exists(beneath));
     });
 }

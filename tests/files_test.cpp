@@ -36,8 +36,8 @@ TEST(Files, EveryNameMakesTheRoundTripToItsOwnFile) {
     auto expected = scratch.Snapshot();
     for (std::size_t i = 0; i < files.Count(); ++i) {
         const std::string path = JoinPath(files.Path(), files.Entry(i));
-        const std::string& name = names.at(static_cast<std::size_t>(FileLength(drives, path)));
-        DeleteFile(drives, path);
+        const std::string& name = names.at(static_cast<std::size_t>(File(drives, path).Length()));
+        File(drives, path).Delete();
         EXPECT_EQ(expected.erase("a\\../" + name), 1U);
         EXPECT_EQ(scratch.Snapshot(), expected) << name;
     }
@@ -59,9 +59,9 @@ TEST(Files, APathThatIsNotPlainlyARegularFileReachesNothing) {
              "C:\\..\\x.tmp", "C:\\../x.tmp", "C:\\a\\..\\a\\x.tmp", "C:\\a/x.tmp", "C:\\a\\*.tmp",
              "C:\\a\\x.tmp\\", "C:\\a\\x.tmp\0.bak"s, "C:a\\x.tmp", "D:\\a\\x.tmp",
              "C:\\" + std::string(5000, 'x'), scratch / "x.tmp", "No file found", ""}) {
-        EXPECT_THROW(FileLength(drives, path), Failure) << path;
-        EXPECT_THROW(SetNormalAttributes(drives, path), Failure) << path;
-        EXPECT_THROW(DeleteFile(drives, path), Failure) << path;
+        EXPECT_THROW(File(drives, path).Length(), Failure) << path;
+        EXPECT_THROW(File(drives, path).SetNormalAttributes(), Failure) << path;
+        EXPECT_THROW(File(drives, path).Delete(), Failure) << path;
     }
     EXPECT_EQ(scratch.Snapshot(), before);
 }
@@ -84,8 +84,8 @@ TEST(Files, ASwapForALinkAtAnyInstantSparesItsTarget) {
     for (int deleted = 0; deleted < 500;) {
         mknodat(folder, "x.tmp", S_IFREG | 0400, 0);
         try {
-            SetNormalAttributes(drives, "C:\\a\\x.tmp");
-            DeleteFile(drives, "C:\\a\\x.tmp");
+            File(drives, "C:\\a\\x.tmp").SetNormalAttributes();
+            File(drives, "C:\\a\\x.tmp").Delete();
             ++deleted;
         } catch (const Failure&) {
         }
@@ -100,14 +100,14 @@ TEST(Files, NormalAttributesOnlyLetTheOwnerWrite) {
         const Drives drives({scratch.As('C')});
         for (const unsigned mode : {0U, 0444U, 04551U, 0640U}) {
             fs::permissions(scratch.File(std::to_string(mode)), fs::perms(mode));
-            SetNormalAttributes(drives, "C:\\" + std::to_string(mode));
+            File(drives, "C:\\" + std::to_string(mode)).SetNormalAttributes();
             EXPECT_EQ(ModeOf(scratch / std::to_string(mode)), mode | 0200);
         }
 
         fs::permissions(scratch.File("kept"), fs::perms(0444));
         fs::create_hard_link(scratch / "kept", scratch / "twin.tmp");
-        SetNormalAttributes(drives, "C:\\twin.tmp");
-        DeleteFile(drives, "C:\\twin.tmp");
+        File(drives, "C:\\twin.tmp").SetNormalAttributes();
+        File(drives, "C:\\twin.tmp").Delete();
         EXPECT_FALSE(fs::exists(scratch / "twin.tmp"));
         EXPECT_EQ(ModeOf(scratch / "kept"), 0444U);
     });
@@ -123,16 +123,16 @@ TEST(Files, DeletionFailsWhileTheFileIsInUseOrItsFolderIsProtected) {
             fs::permissions(file, fs::perms(mode));
             {
                 const Holder holder(file, use);
-                EXPECT_THROW(DeleteFile(drives, "C:\\x.tmp"), Failure);
+                EXPECT_THROW(File(drives, "C:\\x.tmp").Delete(), Failure);
                 EXPECT_TRUE(fs::exists(file));
             }
-            DeleteFile(drives, "C:\\x.tmp");
+            File(drives, "C:\\x.tmp").Delete();
             EXPECT_FALSE(fs::exists(file));
         }
 
         scratch.File("shut/x.tmp");
         fs::permissions(scratch / "shut", fs::perms(0500));
-        EXPECT_THROW(DeleteFile(drives, "C:\\shut\\x.tmp"), Failure);
+        EXPECT_THROW(File(drives, "C:\\shut\\x.tmp").Delete(), Failure);
         fs::permissions(scratch / "shut", fs::perms::owner_all);
     });
 }
@@ -143,14 +143,14 @@ TEST(Files, DeletionGoesAheadWhereTheKernelCannotTell) {
     scratch.File("foreign.tmp");
     AsOrdinaryUser([&] {
         const Drives drives({scratch.As('C')});
-        SetNormalAttributes(drives, "C:\\foreign.tmp");
-        DeleteFile(drives, "C:\\foreign.tmp");
+        File(drives, "C:\\foreign.tmp").SetNormalAttributes();
+        File(drives, "C:\\foreign.tmp").Delete();
     });
 
     Drive remote = scratch.As('C');
     remote.onNetwork = true;
     const Holder holder(scratch.File("remote.tmp"), O_RDONLY);
-    DeleteFile(Drives({remote}), "C:\\remote.tmp");
+    File(Drives({remote}), "C:\\remote.tmp").Delete();
     EXPECT_TRUE(fs::is_empty(scratch.Root()));
 }
 
@@ -166,7 +166,7 @@ TEST(Files, AnOpeningDuringTheCheckForUseDoesNotEndTheProgram) {
     for (int deleted = 0; deleted < 2000;) {
         mknod(file.c_str(), S_IFREG | 0600, 0);
         try {
-            DeleteFile(drives, "C:\\x.tmp");
+            File(drives, "C:\\x.tmp").Delete();
             ++deleted;
         } catch (const Failure& failure) {
             ASSERT_EQ(failure.code().value(), EBUSY);

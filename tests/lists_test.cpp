@@ -162,8 +162,8 @@ TEST(Lists, ReachTheBottomOfAVeryDeepTreeWithFewDescriptors) {
         }
         files.SetPath(folders.Path());
         const std::string path = JoinPath(files.Path(), files.Entry(0));
-        EXPECT_EQ(FileLength(drives, path), 3);
-        DeleteFile(drives, path);
+        EXPECT_EQ(File(drives, path).Length(), 3);
+        File(drives, path).Delete();
         EXPECT_FALSE(fs::exists("x.tmp"));
         for (int i = 0; i < depth; ++i) {
             folders.SetPath(folders.Path() + "\\..");

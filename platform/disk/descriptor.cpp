@@ -59,14 +59,14 @@ struct stat Descriptor::Status() const {
     return status;
 }
 
-mode_t Descriptor::TypeOf(const char* name) const {
-    constexpr int flags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | AT_STATX_DONT_SYNC;
+struct statx Descriptor::StatusOf(const char* name, int sync) const {
+    constexpr unsigned wanted = STATX_TYPE | STATX_MODE | STATX_SIZE;
     struct statx status {};
-    if (statx(number_, name, flags, STATX_TYPE, &status) != 0 ||
+    if (statx(number_, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | sync, wanted, &status) != 0 ||
         (status.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0) {
-        return 0;
+        return {};
     }
-    return status.stx_mode & S_IFMT;
+    return status;
 }
 
 Descriptor Descriptor::OpenBelow(std::string_view path, int flags) const {

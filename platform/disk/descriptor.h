@@ -22,9 +22,9 @@ public:
     int Number() const { return number_; }
     struct stat Status() const;
 
-    // The type (S_IFREG and so on) of an entry of this folder, which is not followed or opened;
-    // 0 if it is out of reach or the start of another mount.
-    mode_t TypeOf(const char* name) const;
+    // Of an entry of this folder, which is not followed or opened; all zero if it is out of reach
+    // or the start of another mount. sync is one of the AT_STATX_ flags.
+    struct statx StatusOf(const char* name, int sync) const;
 
     // Opens a "/"-separated path of any length below this folder. Throws Failure where any of its
     // components is a link or the start of another mount.
@@ -32,6 +32,12 @@ public:
 
 private:
     int number_;
+};
+
+struct FolderEntry {
+    Descriptor folder;
+    // In its Linux form.
+    std::string name;
 };
 
 // Opens a handle on the folder at an absolute Linux path that leads through no link.

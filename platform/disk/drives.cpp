@@ -87,16 +87,12 @@ std::string Drives::CurrentDirectory() const {
     }
 }
 
-Descriptor Drives::OpenHandle(std::string_view path) const {
-    return OpenRoot(path)->OpenBelow(BelowRoot(path), O_PATH);
-}
-
 Descriptor Drives::OpenListing(std::string_view path) const {
     // Looking up the "." takes the permission to enter the folder.
     return OpenRoot(path)->OpenBelow(BelowRoot(path) + "/.", O_RDONLY | O_DIRECTORY);
 }
 
-std::pair<Descriptor, std::string> Drives::OpenParent(std::string_view path) const {
+FolderEntry Drives::OpenParent(std::string_view path) const {
     const std::string below = BelowRoot(path);
     const auto cut = below.rfind('/');
     const std::string folder = cut == std::string::npos ? "." : below.substr(0, cut);

@@ -17,6 +17,7 @@
 namespace disk {
 
 class Descriptor;
+struct FolderEntry;
 
 struct Drive {
     char letter;
@@ -62,11 +63,11 @@ public:
     // For this room: these open what a path names, through no link and into no other mount. They
     // throw Failure, also for a path with an empty name, "." or ".." in it. Only the root's "\"
     // may be doubled.
-    Descriptor OpenHandle(std::string_view path) const;
+    //
     // A folder that may be both entered and read.
     Descriptor OpenListing(std::string_view path) const;
-    // The folder that holds the path's last name, and that name in its Linux form.
-    std::pair<Descriptor, std::string> OpenParent(std::string_view path) const;
+    // The folder that holds the path's last name, and that name.
+    FolderEntry OpenParent(std::string_view path) const;
 
 private:
     struct Root {

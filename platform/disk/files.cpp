@@ -1,7 +1,5 @@
 #include "platform/disk/files.h"
 
-#include "platform/disk/descriptor.h"
-
 #include <csignal>
 #include <filesystem>
 
@@ -11,36 +9,17 @@
 namespace disk {
 namespace {
 
+// Opening by this path reaches the very file of a handle, whatever has become of its name.
+std::string PathOfHandle(const Descriptor& handle) {
+    return "/proc/self/fd/" + std::to_string(handle.Number());
+}
+
 struct stat RegularFileStatus(const Descriptor& handle) {
     const struct stat status = handle.Status();
     if (!S_ISREG(status.st_mode)) {
         throw Failure(EINVAL);
     }
     return status;
-}
-
-// A path that leads to the very file of a handle, whatever has become of its name.
-std::string PathOfHandle(const Descriptor& handle) {
-    return "/proc/self/fd/" + std::to_string(handle.Number());
-}
-
-// The kernel grants a write lease only on a file that nobody else has open.
-bool IsInUse(const Descriptor& folder, const std::string& name) {
-    // Whoever opens the file during the lease has us sent SIGIO, which would end the program.
-    [[maybe_unused]] static const auto once = std::signal(SIGIO, SIG_IGN);
-    for (const int access : {O_RDONLY, O_WRONLY}) {
-        try {
-            const Descriptor file = folder.OpenBelow(name, access | O_NONBLOCK | O_NOCTTY);
-            return fcntl(file.Number(), F_SETLEASE, F_WRLCK) != 0 && errno == EAGAIN;
-        } catch (const Failure& failure) {
-            // Without permission the kernel can't tell. Any other refusal stops the deletion:
-            // somebody holds a lease on the file, or runs it, or has just swapped it.
-            if (failure.code().value() != EACCES) {
-                throw;
-            }
-        }
-    }
-    return false;
 }
 
 std::string ContentOf(const Descriptor& handle) {
@@ -59,36 +38,57 @@ std::string ContentOf(const Descriptor& handle) {
 
 } // namespace
 
-std::int64_t FileLength(const Drives& drives, std::string_view path) {
-    return RegularFileStatus(drives.OpenHandle(path)).st_size;
-}
-
-void SetNormalAttributes(const Drives& drives, std::string_view path) {
-    const Descriptor handle = drives.OpenHandle(path);
-    const struct stat status = RegularFileStatus(handle);
-    if ((status.st_mode & S_IWUSR) != 0 || status.st_nlink > 1) {
-        return;
-    }
-    if (chmod(PathOfHandle(handle).c_str(), (status.st_mode & ALLPERMS) | S_IWUSR) != 0) {
-        throw Failure();
-    }
-}
-
-void DeleteFile(const Drives& drives, std::string_view path) {
-    const auto [folder, name] = drives.OpenParent(path);
-    if (folder.TypeOf(name.c_str()) != S_IFREG) {
+File::File(const Drives& drives, std::string_view path)
+    : entry_(drives.OpenParent(path)),
+      status_(entry_.folder.StatusOf(entry_.name.c_str(), AT_STATX_SYNC_AS_STAT)),
+      onNetwork_(drives.Table()[drives.IndexOf(path)].onNetwork) {
+    if (!S_ISREG(status_.stx_mode)) {
         throw Failure(ENOENT);
     }
-    if (!drives.Table()[drives.IndexOf(path)].onNetwork && IsInUse(folder, name)) {
-        throw Failure(EBUSY);
+}
+
+std::string File::Content() const {
+    return ContentOf(entry_.folder.OpenBelow(entry_.name, O_PATH));
+}
+
+void File::SetNormalAttributes() const {
+    if ((status_.stx_mode & S_IWUSR) != 0) {
+        return;
     }
-    if (unlinkat(folder.Number(), name.c_str(), 0) != 0) {
+    const Descriptor handle = entry_.folder.OpenBelow(entry_.name, O_PATH);
+    const struct stat status = RegularFileStatus(handle);
+    if (status.st_nlink == 1 &&
+        chmod(PathOfHandle(handle).c_str(), (status.st_mode & ALLPERMS) | S_IWUSR) != 0) {
         throw Failure();
     }
 }
 
-std::string ReadFile(const Drives& drives, std::string_view path) {
-    return ContentOf(drives.OpenHandle(path));
+void File::Delete() const {
+    if (!onNetwork_ && IsInUse()) {
+        throw Failure(EBUSY);
+    }
+    if (unlinkat(entry_.folder.Number(), entry_.name.c_str(), 0) != 0) {
+        throw Failure();
+    }
+}
+
+// The kernel grants a write lease only on a file that nobody else has open.
+bool File::IsInUse() const {
+    // Whoever opens the file during the lease has us sent SIGIO, which would end the program.
+    [[maybe_unused]] static const auto once = std::signal(SIGIO, SIG_IGN);
+    for (const int access : {O_RDONLY, O_WRONLY}) {
+        try {
+            const auto file = entry_.folder.OpenBelow(entry_.name, access | O_NONBLOCK | O_NOCTTY);
+            return fcntl(file.Number(), F_SETLEASE, F_WRLCK) != 0 && errno == EAGAIN;
+        } catch (const Failure& failure) {
+            // Without permission the kernel can't tell. Any other refusal stops the deletion:
+            // somebody holds a lease on the file, or runs it, or has just swapped it.
+            if (failure.code().value() != EACCES) {
+                throw;
+            }
+        }
+    }
+    return false;
 }
 
 std::string ReadShippedFile(std::string_view name) {

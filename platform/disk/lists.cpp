@@ -6,11 +6,17 @@
 #include <algorithm>
 
 #include <dirent.h>
+#include <fcntl.h>
 
 namespace disk {
 namespace {
 
 constexpr std::string_view Up = "\\..";
+
+// Asks no server: the entry may be the mount point of a dead one.
+int TypeOf(const Descriptor& folder, const char* name) {
+    return folder.StatusOf(name, AT_STATX_DONT_SYNC).stx_mode & S_IFMT;
+}
 
 // The names, in their form in a path, of the folder's entries for which wanted(name, type) holds.
 template <typename Test>
@@ -38,14 +44,14 @@ std::vector<std::string> ReadNames(const Descriptor& folder, Test wanted) {
 
 std::vector<std::string> ReadSubfolders(const Descriptor& folder) {
     return ReadNames(folder, [&](const char* name, unsigned char type) {
-        return type == DT_DIR || (type == DT_UNKNOWN && folder.TypeOf(name) == S_IFDIR);
+        return type == DT_DIR || (type == DT_UNKNOWN && TypeOf(folder, name) == S_IFDIR);
     });
 }
 
 std::vector<std::string> ReadFiles(const Descriptor& folder, const PatternList& patterns) {
     return ReadNames(folder, [&](const char* name, unsigned char type) {
         return (type == DT_REG || type == DT_UNKNOWN) && patterns.Matches(name) &&
-               folder.TypeOf(name) == S_IFREG;
+               TypeOf(folder, name) == S_IFREG;
     });
 }
 

@@ -23,7 +23,7 @@ QString AnchorOf(const QString& heading) {
 std::optional<std::string> ReadHelp(const disk::Drives& drives, const std::string& path,
                                     const std::string& name) {
     try {
-        return disk::ReadFile(drives, path);
+        return disk::File(drives, path).Content();
     } catch (const disk::Failure&) {
         try {
             return disk::ReadShippedFile(name);
