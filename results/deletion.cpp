@@ -20,7 +20,7 @@ void ResultWindow::DeleteSelectedFiles() {
     } catch (const disk::Failure&) {
         MessageBox("An error occured while killing files. One of the selected files may be in use.",
                    Style::Critical, "Delete selected file(s)");
-        LeaveAfterDeletion();
+        ReturnToMainWindow();
         return;
     }
 
@@ -28,16 +28,9 @@ void ResultWindow::DeleteSelectedFiles() {
         MessageBox("Selected Files have been correctly killed.", Style::Information,
                    "Delete selected file(s)");
         main_.DisableCleanedTypes();
-        LeaveAfterDeletion();
+        ReturnToMainWindow();
     } else if (MessageBox("No file is selected. Do you want to return to the main menu ?",
                           Style::Question | Style::YesNo, "Delete selected files") == Answer::Yes) {
         ReturnToMainWindow();
     }
-}
-
-void ResultWindow::LeaveAfterDeletion() {
-    ResultList.Clear();
-    main_.Form1.SetEnabled(true);
-    Unload();
-    main_.Form1.Show();
 }

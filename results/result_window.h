@@ -64,7 +64,6 @@ private:
     void UpdateTotals();
     void ReturnToMainWindow();
     void DeleteSelectedFiles();
-    void LeaveAfterDeletion();
 
     const disk::Drives& drives_;
     const toolkit::Clock& clock_;
