@@ -107,7 +107,13 @@ void CommandButton::SetCancel(bool isCancel) {
 
 QWidget* CheckBox::Create(QWidget* parent) {
     auto* box = new QCheckBox(ToQt(design_.caption), parent);
-    QObject::connect(box, &QCheckBox::stateChanged, [this] { RaiseFromQt(OnClick); });
+    // Not `toggled`, which misses a change between ticked and grey.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+    const auto changed = &QCheckBox::checkStateChanged;
+#else
+    const auto changed = &QCheckBox::stateChanged;
+#endif
+    QObject::connect(box, changed, [this] { RaiseFromQt(OnClick); });
     return box;
 }
 
