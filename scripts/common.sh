@@ -26,6 +26,8 @@ need() {
 
 # build FOLDER TARGET [CMAKE OPTION...]: configures a build folder and makes one target in it.
 build() {
-    cmake -S "$project" -B "$project/$1" -G Ninja --log-level=WARNING "${@:3}"
+    # DUSTRAKE_WERROR is given every time, or the folder would keep it from an earlier run.
+    cmake -S "$project" -B "$project/$1" -G Ninja --log-level=WARNING \
+        -DDUSTRAKE_WERROR="${DUSTRAKE_WERROR:-OFF}" "${@:3}"
     cmake --build "$project/$1" --target "$2"
 }
