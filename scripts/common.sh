@@ -19,9 +19,13 @@ need() {
     ((${#missing[@]})) || return 0
     echo "Installing: ${missing[*]}" >&2
     ((EUID == 0)) || as_root=(sudo)
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # One dead package source fails the update, so only the install's status counts.
+    local install="apt-get update -qq; apt-get install -y -qq --no-install-recommends ${missing[*]}"
+    if ((EUID == 0)) || command -v sudo >/dev/null; then
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive sh -c "$install" && return
+    fi
+    echo "Could not install the missing packages. Run this as root: $install" >&2
+    return 1
 }
 
 # build FOLDER TARGET [CMAKE OPTION...]: configures a build folder and makes one target in it.
