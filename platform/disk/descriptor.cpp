@@ -22,7 +22,7 @@ Descriptor Open(int folder, const std::string& path, int flags, std::uint64_t re
 }
 
 std::uint64_t ReadMountId(const Descriptor& folder, unsigned kinds) {
-    struct statx status {};
+    struct statx status{};
     if (statx(folder.Number(), "", AT_EMPTY_PATH | AT_STATX_DONT_SYNC, kinds, &status) != 0) {
         throw Failure();
     }
@@ -52,7 +52,7 @@ Descriptor::~Descriptor() {
 }
 
 struct stat Descriptor::Status() const {
-    struct stat status {};
+    struct stat status{};
     if (fstat(number_, &status) != 0) {
         throw Failure();
     }
@@ -61,7 +61,7 @@ struct stat Descriptor::Status() const {
 
 struct statx Descriptor::StatusOf(const char* name, int sync) const {
     constexpr unsigned wanted = STATX_TYPE | STATX_MODE | STATX_SIZE;
-    struct statx status {};
+    struct statx status{};
     if (statx(number_, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | sync, wanted, &status) != 0 ||
         (status.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0) {
         return {};

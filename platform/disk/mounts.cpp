@@ -101,7 +101,7 @@ bool BelongsToTheSystem(const Mount& mount) {
 }
 
 bool IsSingleFile(const Mount& mount) {
-    struct stat status {};
+    struct stat status{};
     return fstatat(AT_FDCWD, mount.point.c_str(), &status, AT_NO_AUTOMOUNT) == 0 &&
            !S_ISDIR(status.st_mode);
 }

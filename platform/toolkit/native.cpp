@@ -97,7 +97,7 @@ int FrameStyleOf(Border border) {
 }
 
 QString ToQt(std::string_view text) {
-    return QString::fromUtf8(text.data(), std::ssize(text));
+    return QString::fromUtf8(QByteArrayView(text));
 }
 
 QString Displayable(std::string_view text) {

@@ -34,7 +34,7 @@ fs::path Scratch::Folder(const std::string& name) const {
 std::map<std::string, std::string> Scratch::Snapshot() const {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(root_)) {
-        struct stat status {};
+        struct stat status{};
         lstat(entry.path().c_str(), &status);
         if (!S_ISDIR(status.st_mode)) {
             std::ostringstream facts;

@@ -15,8 +15,7 @@ std::vector<disk::Drive> EnterDrives(const Scratch& c, const Scratch& d) {
 } // namespace
 
 Session::Session(const toolkit::Clock& clock)
-    : program(
-          EnterDrives(c, d), clock ? clock : [now = 0.0]() mutable { return now += 1.5; }) {
+    : program(EnterDrives(c, d), clock ? clock : [now = 0.0]() mutable { return now += 1.5; }) {
     QObject::connect(&reader_, &QTimer::timeout, [this] { AnswerMessage(); });
     reader_.start(1);
     if (!clock) {
