@@ -34,8 +34,9 @@ expect_centred() {
     ((x * x <= 4 && y * y <= 4)) || fail "the window is off centre by $x, $y half pixels"
 }
 
-# For a sanitized build: libdbus, which Qt loads, never frees one block.
-echo leak:libdbus-1.so >"$work/leaks"
+# For a sanitized build: libdbus, which Qt loads, never frees one block, and without a session bus
+# Qt 6.8 never frees the query that it makes at start-up.
+printf 'leak:%s\n' libdbus-1.so QGenericUnixServices::QGenericUnixServices >"$work/leaks"
 export LSAN_OPTIONS=suppressions=$work/leaks
 
 status=0
